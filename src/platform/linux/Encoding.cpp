@@ -24,7 +24,7 @@ std::optional<char32_t> TakeUtf8(std::string_view& Bytes) {
     if ((next & 0xC0) != 0x80) {
       return std::nullopt;
     }
-    code = code << 6 | (next & 0x3FU);
+    code = code << 6 | static_cast<char32_t>(next & 0x3F);
   }
   if (code < Smallest[length] || code > 0x10FFFF ||
       (code >= HighSurrogates && code < SurrogatesEnd)) {
@@ -76,7 +76,7 @@ String FromUtf8(std::string_view Bytes) {
   while (!Bytes.empty()) {
     const std::optional<char32_t> code = TakeUtf8(Bytes);
     if (!code) {
-      text += static_cast<char16_t>(LowSurrogates | (Bytes.front() & 0xFFU));
+      text += static_cast<char16_t>(LowSurrogates | static_cast<unsigned char>(Bytes.front()));
       Bytes.remove_prefix(1);
     } else if (*code < FirstOfPairs) {
       text += static_cast<char16_t>(*code);
