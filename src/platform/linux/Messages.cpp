@@ -90,7 +90,7 @@ BOOL IsDialogMessageW(HWND Window, tagMSG* Msg) {
 namespace Platform {
 
 bool TakeMessage(tagMSG& Msg) {
-  if (Queue.empty()) {
+  if (Queue.empty() && !QuitPosted) {
     Turn(/*MaySleep=*/false);
   }
   if (Queue.empty()) {
