@@ -1,0 +1,7 @@
+#include "SystemApi.h"
+#include "platform/Process.h"
+
+int WINAPI wWinMain(HINSTANCE /*Instance*/, HINSTANCE /*Previous*/, LPWSTR /*CommandLine*/,
+                    int /*ShowCommand*/) {
+  return Quorvel();
+}
