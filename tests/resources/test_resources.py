@@ -34,6 +34,8 @@ class Executable(unittest.TestCase):
         system = {f"{name}.dll" for name in "advapi32 gdi32 kernel32 msvcrt ole32 oleaut32 user32".split()}
         self.assertLessEqual(set(imports), system)
         calls = [call.name for library in ("advapi32.dll", "user32.dll") for call in imports[library]]
+        # The C runtime makes narrow kernel32 calls of its own, so only the profile calls count there.
+        calls += [call.name for call in imports["kernel32.dll"] if b"Profile" in call.name]
         self.assertEqual([name for name in calls if name.endswith(b"A")], [])
 
     def test_has_these_resources_and_no_others(self):
