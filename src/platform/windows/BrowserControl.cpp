@@ -55,7 +55,7 @@ bool ShowsHtml(HWND Window) {
 HWND DocumentWindow(HWND Control) {
   HWND window = Control;
   for (HWND child = GetWindow(window, GW_CHILD); child != nullptr && !ShowsHtml(window);) {
-    if (IsWindowVisible(child) != 0) {
+    if ((GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE) != 0) {
       window = child;
       child = GetWindow(window, GW_CHILD);
     } else {
