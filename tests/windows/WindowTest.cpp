@@ -71,10 +71,9 @@ TEST(Window, HasEachFrameAroundTheConfiguredClientAreaAndIsCentred) {
     EXPECT_EQ(ClientSize(form), TPair(601, 403));
     EXPECT_TRUE(FillsClientArea(run));
 
-    // The window manager's frame is not quite the one that Wine reckons with.
-    const RECT bounds = OuterBounds(form);
-    EXPECT_NEAR((bounds.left + bounds.right) / 2, area.right / 2, 10);
-    EXPECT_NEAR((bounds.top + bounds.bottom) / 2, area.bottom / 2, 30);
+    const auto [left, top, right, bottom] = OuterBounds(form);
+    EXPECT_EQ(left, (area.right - area.left - (right - left)) / 2);
+    EXPECT_EQ(top, (area.bottom - area.top - (bottom - top)) / 2);
   }
 }
 
