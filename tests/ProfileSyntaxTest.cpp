@@ -62,7 +62,7 @@ TEST(ProfileSyntax, IsReadAsWindowsReadsIt) {
       {"long value", "[Project]\nPage=" + std::string(3000, 'a'), String(2047, u'a')},
       {"UTF-16", Utf16File(u"[Project]\r\nPage=é日😀\r\n"), u"é日😀"},
       {"UTF-8 with a mark", "\xEF\xBB\xBF; note\n[Project]\nPage=é日😀\n", u"é日😀"},
-      {"Windows-1252", "[Project]\nPage=\xE9\x80\x9F\n", u"é€Ÿ"},
+      {"Windows-1252", "[Project]\nPage=\x80\x9F\xE9\n", u"€Ÿé"},
       // Windows takes this one for its ANSI code page.
       {"UTF-8 without a mark", "[Project]\nPage=é日😀\n", u"é日😀", /*LinuxOnly=*/true},
   };
