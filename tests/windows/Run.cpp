@@ -64,9 +64,12 @@ TRun::TRun(const std::string& Settings, std::optional<WORD> ShowCommand) {
   start.dwFlags = ShowCommand ? STARTF_USESHOWWINDOW : 0;
   start.wShowWindow = ShowCommand.value_or(0);
   PROCESS_INFORMATION started{};
-  if (CreateProcessW(program.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start,
-                     &started) == 0) {
-    throw std::runtime_error("The program does not start");
+  // Once in many hundred times Wine fails to set a process up, before any of the program has run.
+  if (!Eventually([&] {
+        return CreateProcessW(program.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr,
+                              nullptr, &start, &started) != 0;
+      })) {
+    throw std::runtime_error("The program does not start: error " + std::to_string(GetLastError()));
   }
   CloseHandle(started.hThread);
   FProcess.reset(started.hProcess);
