@@ -65,7 +65,7 @@ UINT VirtualKey(guint Key) {
 tagMSG MessageFor(GdkEvent& Event) {
   GtkWidget* target = gtk_get_event_widget(&Event);
   if (Event.type != GDK_KEY_PRESS && Event.type != GDK_KEY_RELEASE) {
-    return {reinterpret_cast<HWND>(target), WM_NULL, 0};
+    return {reinterpret_cast<HWND>(target), WM_NULL, 0};  // only its window matters to the program
   }
   // Keys arrive at the top-level window, but are meant for the widget that has its focus.
   if (GTK_IS_WINDOW(target) && gtk_window_get_focus(GTK_WINDOW(target)) != nullptr) {

@@ -43,6 +43,9 @@ void ShowErrorBox(const String& Text, const String& Caption) {
   }
   const TGWidget box(gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
                                             GTK_BUTTONS_OK, "%s", text.get()));
+  GtkWidget* stop = gtk_image_new_from_icon_name("dialog-error", GTK_ICON_SIZE_DIALOG);
+  gtk_widget_show(stop);
+  g_object_set(box.get(), "image", stop, nullptr);  // by itself GTK shows no icon
   gtk_window_set_title(GTK_WINDOW(box.get()), caption.get());
   gtk_window_set_position(GTK_WINDOW(box.get()), GTK_WIN_POS_CENTER);
   gtk_window_set_skip_taskbar_hint(GTK_WINDOW(box.get()), FALSE);
