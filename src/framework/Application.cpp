@@ -58,7 +58,7 @@ void TApplication::Run() {
 
   while (!FTerminated) {
     Guard([this] {
-      // Even a step that takes nothing may have run a close query, and that the quit message.
+      // A step that finds no message may still have run a close query, whose wait took the quit.
       if (!ProcessMessage() && !FTerminated) {
         Platform::WaitForMessage();
       }
