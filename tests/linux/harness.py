@@ -1,5 +1,6 @@
 """Runs the real executable as a person would, and listens to what its pages say."""
 
+import contextlib
 import http.server
 import os
 import queue
@@ -31,7 +32,7 @@ def await_value(read, expected):
 
 
 class Server(http.server.ThreadingHTTPServer):
-    """Hears "/say?text", serves its `pages`, and never answers anything else."""
+    """Hears "/say?text", serves its `pages` and "/attachment?name", and never answers anything else."""
 
     def __init__(self):
         super().__init__(("127.0.0.1", 0), self.Handler)
@@ -49,6 +50,8 @@ class Server(http.server.ThreadingHTTPServer):
     class Handler(http.server.BaseHTTPRequestHandler):
         def do_GET(self):
             path, _, query = self.path.partition("?")
+            if path == "/attachment":
+                return self.attach(query)
             if path not in self.server.pages:
                 self.server.said.put(urllib.parse.unquote(query))
                 if path != "/say":
@@ -60,6 +63,17 @@ class Server(http.server.ThreadingHTTPServer):
             self.send_header("Content-Type", "text/html")
             self.end_headers()
             self.wfile.write(self.server.pages.get(path, "").encode())
+
+        def attach(self, name):
+            """Offers a file that has no end, and tells when the browser has hung up."""
+            self.send_response(200)
+            self.send_header("Content-Disposition", f'attachment; filename="{name}"')
+            self.send_header("Content-Type", "application/octet-stream")
+            self.end_headers()
+            with contextlib.suppress(ConnectionError):
+                self.wfile.write(bytes(4096))
+                self.rfile.read()
+            self.server.said.put("hung up")
 
         def log_message(self, *_):
             pass

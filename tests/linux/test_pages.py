@@ -5,7 +5,7 @@ import time
 import wave
 from pathlib import Path
 
-from harness import ProjectTest, await_value
+from harness import ProjectTest, await_value, tool
 
 ERROR_TITLE = "The page cannot be shown"
 
@@ -122,6 +122,50 @@ class Pages(ProjectTest):
         self.settings(Page=self.server.address + "/")
         self.start()
         self.assertEqual(self.heard(), "[] false")
+
+    def test_no_page_touches_the_files_of_the_user(self):
+        home = self.root / "home"
+        home.mkdir()
+        files = {"thesis.odt": "Mine", "notes.txt": "Mine too"}
+        for name, text in files.items():
+            (home / name).write_text(text)
+        self.write("notes.txt", "The project's")
+        self.page(
+            f"""<iframe></iframe><script>
+              const save = (href, download) => Object.assign(document.createElement('a'), {{href, download}}).click();
+              onkeydown = ({{key}}) => ({{
+                a() {{ save(URL.createObjectURL(new Blob(['.'])), 'new.txt'); say('clicked') }},
+                b() {{ save('notes.txt', 'notes.txt'); say('clicked') }},
+                c() {{ frames[0].location = '{self.server.address}/attachment?thesis.odt' }},
+                d() {{ location = '{self.server.address}/attachment?thesis.odt' }},
+                e() {{ say('still here') }},
+              }})[key]()</script>"""
+        )
+        run = self.start()
+        run.await_title("Page")
+        for key, answer in zip("abcde", ("clicked", "clicked", "hung up", "hung up", "still here")):
+            run.press(key)
+            self.assertEqual(self.heard(), answer)
+        self.close(run)
+        self.assertEqual({file.name: file.read_text() for file in home.iterdir() if file.is_file()}, files)
+
+    def test_menu_of_a_link_offers_neither_a_window_nor_a_download(self):
+        self.page(
+            """<input id=field oninput="say(value)"><a href=there.html style="position: fixed; inset: 0"></a>
+            <script>onkeydown = () => field.focus()</script>"""
+        )
+        run = self.start()
+        run.await_title("Page")
+
+        def menu_is_open():
+            return len(tool("xdotool", "search", "--onlyvisible", "--pid", run.process.pid).split()) > 1
+
+        tool("xdotool", "mousemove", "--window", run.window, 50, 50, "click", 3)
+        await_value(menu_is_open, True)
+        run.press("Home", "Down", "Return")  # from "Open Link" straight to "Copy Link Location"
+        await_value(menu_is_open, False)
+        run.press("ctrl+v")
+        self.assertEqual(self.heard(), (self.folder / "there.html").as_uri())
 
     def test_idle_program_sleeps(self):
         self.page()

@@ -28,6 +28,11 @@ WebKitWebContext* NewContext() {
   return webkit_web_context_new_with_website_data_manager(store.get());
 }
 
+// Left alone, WebKit saves under the name that the page suggests, over any file of the user's.
+void RefuseDownload(WebKitWebContext* /*Context*/, WebKitDownload* Download) {
+  webkit_download_cancel(Download);
+}
+
 bool IsRunningChild(pid_t Id) {
   siginfo_t state{};
   return waitid(P_PID, static_cast<id_t>(Id), &state, WEXITED | WNOHANG | WNOWAIT) == 0 &&
@@ -49,7 +54,9 @@ std::vector<pid_t> ChildProcesses() {
 
 }  // namespace
 
-TWebContext::TWebContext() : FContext(NewContext()) {}
+TWebContext::TWebContext() : FContext(NewContext()) {
+  g_signal_connect(Get(), "download-started", G_CALLBACK(RefuseDownload), nullptr);
+}
 
 // Without its context the network process writes out what the pages have stored, and exits.
 TWebContext::~TWebContext() {

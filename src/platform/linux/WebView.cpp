@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ContextMenu.h"
+
 namespace {
 
 // Our scripts and their message handlers live in this script world, out of the page's reach.
@@ -72,6 +74,7 @@ TWebView::TWebView(TWebViewEvents& Events) : FEvents(Events), FView(NewView(FCon
   FConnections.Connect<&TWebView::LoadFailed>(FView.get(), "load-failed", this);
   FConnections.Connect<&TWebView::Closed>(FView.get(), "close", this);
   FConnections.Connect<&TWebView::DialogOpened>(FView.get(), "script-dialog", this);
+  g_signal_connect(FView.get(), "context-menu", G_CALLBACK(TrimContextMenu), nullptr);
   ListenToPages();
 }
 
