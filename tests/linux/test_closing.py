@@ -36,6 +36,8 @@ class Closing(ProjectTest):
         cases = {
             "asks before leaving": "onbeforeunload = () => 'Stay?'; say('ready')",
             "waits for an answer": "setTimeout(() => { say('ready'); alert('Well?') })",
+            "moves to an anchor when hidden": "onblur = document.onvisibilitychange = () => location.hash += 'x'; say('ready')",
+            "keeps moving to an anchor": "setInterval(() => { for (const end = Date.now() + 9; Date.now() < end;); location = '#x' }); say('ready')",
             "frames keep completing": "document.body.innerHTML = '<iframe src=frame.html></iframe>'.repeat(5); say('ready')",
         }
         for name, script in cases.items():

@@ -72,6 +72,7 @@ WebKitWebView* NewView(WebKitWebContext* Context) {
 TWebView::TWebView(TWebViewEvents& Events) : FEvents(Events), FView(NewView(FContext.Get())) {
   FConnections.Connect<&TWebView::LoadChanged>(FView.get(), "load-changed", this);
   FConnections.Connect<&TWebView::LoadFailed>(FView.get(), "load-failed", this);
+  FConnections.Connect<&TWebView::LoadingChanged>(FView.get(), "notify::is-loading", this);
   FConnections.Connect<&TWebView::Closed>(FView.get(), "close", this);
   FConnections.Connect<&TWebView::DialogOpened>(FView.get(), "script-dialog", this);
   g_signal_connect(FView.get(), "context-menu", G_CALLBACK(TrimContextMenu), nullptr);
@@ -114,7 +115,28 @@ void TWebView::Load(const std::string& Address) {
     webkit_script_dialog_close(dialog.get());
   }
   FLeaving = true;
-  webkit_web_view_load_uri(FView.get(), Address.c_str());
+  if (webkit_web_view_get_uri(FView.get()) == nullptr) {  // there is no page to leave
+    webkit_web_view_load_uri(FView.get(), Address.c_str());
+  } else {
+    FDestination = Address;
+    Depart();
+  }
+}
+
+// The load waits for an idle moment. By then the page has been told that its window is hidden.
+void TWebView::Depart() {
+  const auto load = +[](TWebView* Self) -> gboolean {
+    webkit_web_view_load_uri(Self->FView.get(), Self->FDestination.c_str());
+    return G_SOURCE_REMOVE;
+  };
+  FDeparture = Attach(g_idle_source_new(), G_SOURCE_FUNC(load), this);
+}
+
+// A change of anchor cancels a load that has not been committed, and no failure is signalled.
+void TWebView::LoadingChanged(GParamSpec* /*Property*/) {
+  if (FDeparture && !IsLoading()) {
+    Depart();
+  }
 }
 
 // What a page stores is still on its way to the network process when the script goes on. Reading a
@@ -132,6 +154,7 @@ void TWebView::AwaitStorage() {
 void TWebView::LoadChanged(WebKitLoadEvent Event) {
   if (Event == WEBKIT_LOAD_COMMITTED) {
     FLeaving = false;
+    FDeparture.reset();
     FUnreported = true;
   } else if (Event == WEBKIT_LOAD_FINISHED && std::exchange(FUnreported, false) && !FLeaving) {
     // A document in which no script runs.

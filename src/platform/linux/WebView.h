@@ -31,8 +31,10 @@ class TWebView final : public TObject {
 
  private:
   void ListenToPages();
+  void Depart();
   void AwaitStorage();
 
+  void LoadingChanged(GParamSpec* Property);
   void LoadChanged(WebKitLoadEvent Event);
   gboolean LoadFailed(WebKitLoadEvent Event, char* Address, GError* Error);
   void DocumentReported(WebKitJavascriptResult* Report);
@@ -46,5 +48,7 @@ class TWebView final : public TObject {
   TOwner<WebKitScriptDialog*, webkit_script_dialog_unref> FDialog;  // the page's latest
   bool FLeaving = false;     // from Load until the document before it is gone
   bool FUnreported = false;  // the top-level document has yet to complete
+  std::string FDestination;
+  TGSource FDeparture;  // while a page is being left for the destination
   TConnections FConnections;
 };
