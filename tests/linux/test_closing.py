@@ -52,6 +52,33 @@ class Closing(ProjectTest):
                 self.close(run)
                 self.assert_kept("pagehide unload")
 
+    def test_parsed_page_and_its_frame_unload_once_whatever_has_not_arrived(self):
+        notes = """<script>for (const type of ['load', 'beforeunload', 'pagehide', 'unload'])
+          addEventListener(type, () => localStorage[document.title] = (localStorage[document.title] || '') + type + ' ', true);
+          addEventListener('DOMContentLoaded', () => say('parsed'));
+        </script>"""
+        never = f"src={self.server.address}/never"
+        left = "beforeunload pagehide unload"
+        cases = {  # what the page and the frame wait for, and the events of each
+            "image": (f"<img {never}>", "", f"{left} / load {left}"),
+            "script in the frame": ("", f"<script async {never}></script>", f"{left} / {left}"),
+            "frame in the frame": ("", f"<iframe {never}></iframe>", f"{left} / {left}"),
+        }
+        for name, (page, frame, events) in cases.items():
+            with self.subTest(name):
+                self.folder = self.root / name
+                self.page(notes + page + "<iframe src=frame.html></iframe>")
+                self.page(notes + frame, name="frame.html", title="Frame")
+                run = self.start()
+                self.await_said("parsed")
+                self.await_said("parsed")
+                run.await_title("Page")
+                self.close(run)
+                self.page("<script>document.title = localStorage.Page + '/ ' + localStorage.Frame</script>")
+                run = self.start()
+                run.await_title(events)
+                self.close(run)
+
     def test_page_closes_its_window(self):
         store = "localStorage.state = 'x'.repeat(9); localStorage.more = 'y'.repeat(1e6);"
         cases = {

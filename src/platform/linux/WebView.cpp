@@ -21,6 +21,27 @@ constexpr auto ReportCompletion = R"(
   report();
 )";
 
+// WebKit gives a document neither pagehide nor unload until it has had its load event, which one
+// missing image holds back for ever. A parsed document that is left out of sight gets them from us.
+constexpr auto UnloadEarly = R"(
+  let unloaded = false;
+  const unload = () => {
+    dispatchEvent(new PageTransitionEvent('pagehide'));
+    dispatchEvent(new Event('unload'));
+    unloaded = true;
+  };
+  addEventListener('beforeunload', () => {
+    const {domContentLoadedEventStart: parsed, loadEventStart: loaded} = performance.timing;
+    if (parsed && !loaded && document.visibilityState === 'hidden') {
+      addEventListener('beforeunload', unload);  // added this late, it comes after the page's own
+    }
+  }, true);
+  // Stopping a frame that never came lets the document load after all, and be unloaded again.
+  for (const type of ['load', 'pagehide', 'unload']) {
+    addEventListener(type, event => unloaded && event.stopImmediatePropagation(), true);
+  }
+)";
+
 // The built-in window.close() is refused once the history has a second entry. The page's world gets
 // another, whose event carries the call across to ours. document.open() drops our listener.
 constexpr auto ReplaceClose = R"({
@@ -102,6 +123,7 @@ void TWebView::ListenToPages() {
   constexpr auto AtEnd = WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END;
   for (WebKitUserScript* script : {
            webkit_user_script_new_for_world(ReportCompletion, AllFrames, AtEnd, World, {}, {}),
+           webkit_user_script_new_for_world(UnloadEarly, AllFrames, AtStart, World, {}, {}),
            webkit_user_script_new_for_world(ReportClose, TopFrame, AtStart, World, {}, {}),
            webkit_user_script_new(ReplaceClose, TopFrame, AtStart, {}, {}),
        }) {
