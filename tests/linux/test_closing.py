@@ -94,6 +94,9 @@ class Closing(ProjectTest):
             "in a rewritten document": {
                 "player.html": f"<script>onload = () => setTimeout(() => {{ document.open(); {store} window.close() }})</script>"
             },
+            "with globals of its own": {
+                "player.html": f"<script>function Event() {{}} function dispatchEvent() {{}} {store} window.close()</script>"
+            },
             "and then hangs": {"player.html": f"<script>{store} window.close(); for (;;);</script>"},
         }
         for name, pages in cases.items():

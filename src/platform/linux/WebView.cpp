@@ -45,9 +45,9 @@ constexpr auto UnloadEarly = R"(
 // The built-in window.close() is refused once the history has a second entry. The page's world gets
 // another, whose event carries the call across to ours. document.open() drops our listener.
 constexpr auto ReplaceClose = R"({
-  const builtIn = window.close.bind(window);
+  const {close: builtIn, dispatchEvent, Event} = window;  // before the page can take these names
   window.close = function close() {
-    if (window.dispatchEvent(new Event('quorvel-close', {cancelable: true}))) builtIn();
+    if (dispatchEvent(new Event('quorvel-close', {cancelable: true}))) builtIn();
   };
 })";
 constexpr auto ReportClose = R"(
