@@ -10,11 +10,12 @@ namespace {
 constexpr auto World = "quorvel";
 
 // The view's signals say nothing of frames, and come before the title does. So each document
-// reports itself, with the top-level title if it may read that.
+// reports itself, with the top-level title if it may read that. An element named "title" hides the
+// document's property, but not the prototype's.
 constexpr auto ReportCompletion = R"(
   const report = () => {
     let title = null;
-    try { title = top.document.title; } catch {}
+    try { title = Reflect.get(Document.prototype, 'title', top.document); } catch {}
     webkit.messageHandlers.completed.postMessage({address: location.href, isTop: self === top, title});
   };
   addEventListener('hashchange', report);
