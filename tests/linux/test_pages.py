@@ -72,6 +72,12 @@ class Pages(ProjectTest):
             run.press(key)
             run.await_title(title)
 
+    def test_huge_title_is_cut(self):
+        self.page("<script>document.title = 'x'.repeat(2e7)</script>")
+        run = self.start()
+        run.await_title("x" * 1000)
+        self.close(run)
+
     def test_each_key_reaches_the_page_once_without_a_click(self):
         self.page(
             """<input id=a><input id=b><script>

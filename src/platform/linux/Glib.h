@@ -48,6 +48,13 @@ inline TGString DisplayText(StringView Text) {
   return TGString(g_utf8_make_valid(ToUtf8(Text).c_str(), -1));
 }
 
+// The same, cut short. A caption travels in one message, and one too long ends the connection to
+// the window system.
+inline TGString CaptionText(StringView Text) {
+  constexpr std::size_t SafeLength = 1000;
+  return DisplayText(Text.substr(0, SafeLength));
+}
+
 // Connects signals to the methods of one receiver, for as long as this lives. A method takes the
 // signal's arguments without the sender.
 class TConnections final : public TObject {

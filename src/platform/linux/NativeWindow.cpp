@@ -27,7 +27,7 @@ class TGtkWindow final : public TWindow {
   }
 
   void SetCaption(const String& Caption) override {
-    gtk_window_set_title(Window(), DisplayText(Caption).get());
+    gtk_window_set_title(Window(), CaptionText(Caption).get());
   }
 
   void SetIcon(HICON Icon) override { gtk_window_set_icon_list(Window(), PicturesOf(Icon)); }

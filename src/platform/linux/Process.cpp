@@ -36,7 +36,7 @@ String LowerCase(String Text) {
 
 void ShowErrorBox(const String& Text, const String& Caption) {
   const TGString text = DisplayText(Text);
-  const TGString caption = DisplayText(Caption);
+  const TGString caption = CaptionText(Caption);
   if (gdk_display_get_default() == nullptr) {
     std::fprintf(stderr, "%s\n%s", caption.get(), text.get());
     return;
