@@ -16,6 +16,7 @@ import urllib.parse
 from pathlib import Path
 
 PATIENCE = 30  # seconds before a wait counts as failed; nothing waits for a fixed time
+ERROR_TITLE = "The page cannot be shown"
 KEY = "quorvel/HKEY_CURRENT_USER/SOFTWARE/Microsoft/Internet Explorer/MAIN/FeatureControl/FEATURE_BROWSER_EMULATION"
 
 

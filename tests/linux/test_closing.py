@@ -4,7 +4,7 @@ import os
 import signal
 import subprocess
 
-from harness import ProjectTest, await_value
+from harness import ERROR_TITLE, ProjectTest, await_value
 
 # Shows what the last run stored as its title, and stores more when it is unloaded.
 KEEPS_STATE = """<script>
@@ -144,13 +144,13 @@ class Closing(ProjectTest):
         self.assertEqual(run.title(), "")
         self.close(run)
 
-    def test_killed_renderer(self):
+    def test_killed_renderer_gives_way_to_the_error_page(self):
         self.page()
         run = self.start()
         run.await_title("Page")
         (renderer,) = (n for n, name in run.processes().items() if name.startswith("WebKitWeb"))
         os.kill(renderer, signal.SIGKILL)
-        await_value(lambda: renderer in run.processes(), False)
+        run.await_title(ERROR_TITLE)
         self.close(run)
 
     def test_two_runs_share_one_registration(self):

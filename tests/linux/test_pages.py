@@ -5,9 +5,7 @@ import time
 import wave
 from pathlib import Path
 
-from harness import ProjectTest, await_value, tool
-
-ERROR_TITLE = "The page cannot be shown"
+from harness import ERROR_TITLE, ProjectTest, await_value, tool
 
 
 class Pages(ProjectTest):

@@ -95,6 +95,7 @@ TWebView::TWebView(TWebViewEvents& Events) : FEvents(Events), FView(NewView(FCon
   FConnections.Connect<&TWebView::LoadChanged>(FView.get(), "load-changed", this);
   FConnections.Connect<&TWebView::LoadFailed>(FView.get(), "load-failed", this);
   FConnections.Connect<&TWebView::LoadingChanged>(FView.get(), "notify::is-loading", this);
+  FConnections.Connect<&TWebView::RendererEnded>(FView.get(), "web-process-terminated", this);
   FConnections.Connect<&TWebView::Closed>(FView.get(), "close", this);
   FConnections.Connect<&TWebView::DialogOpened>(FView.get(), "script-dialog", this);
   g_signal_connect(FView.get(), "context-menu", G_CALLBACK(TrimContextMenu), nullptr);
@@ -178,6 +179,7 @@ void TWebView::LoadChanged(WebKitLoadEvent Event) {
   if (Event == WEBKIT_LOAD_COMMITTED) {
     FLeaving = false;
     FDeparture.reset();
+    FRendererLost = false;
     FUnreported = true;
   } else if (Event == WEBKIT_LOAD_FINISHED && std::exchange(FUnreported, false) && !FLeaving) {
     // A document in which no script runs.
@@ -193,10 +195,21 @@ gboolean TWebView::LoadFailed(WebKitLoadEvent Event, char* Address, GError* Erro
   // A link to a file that cannot be shown leaves the page in place, if there is one.
   const bool pageStays = Error->domain == WEBKIT_POLICY_ERROR && !FLeaving;
   if (Event == WEBKIT_LOAD_STARTED && !replaced && !pageStays) {
-    const TGString page(g_markup_printf_escaped(ErrorPage, Error->message, Address));
-    webkit_web_view_load_alternate_html(FView.get(), page.get(), Address, nullptr);
+    ShowError(Error->message, Address);
   }
   return TRUE;
+}
+
+// If the next renderer fails too before it has shown anything, so would all the others.
+void TWebView::RendererEnded(WebKitWebProcessTerminationReason Reason) {
+  if (Reason != WEBKIT_WEB_PROCESS_TERMINATED_BY_API && !std::exchange(FRendererLost, true)) {
+    ShowError("The process that showed the page has ended", webkit_web_view_get_uri(FView.get()));
+  }
+}
+
+void TWebView::ShowError(const char* Reason, const char* Address) {
+  const TGString page(g_markup_printf_escaped(ErrorPage, Reason, Address));
+  webkit_web_view_load_alternate_html(FView.get(), page.get(), Address, nullptr);
 }
 
 void TWebView::DocumentReported(WebKitJavascriptResult* Report) {

@@ -33,10 +33,12 @@ class TWebView final : public TObject {
   void ListenToPages();
   void Depart();
   void AwaitStorage();
+  void ShowError(const char* Reason, const char* Address);
 
   void LoadingChanged(GParamSpec* Property);
   void LoadChanged(WebKitLoadEvent Event);
   gboolean LoadFailed(WebKitLoadEvent Event, char* Address, GError* Error);
+  void RendererEnded(WebKitWebProcessTerminationReason Reason);
   void DocumentReported(WebKitJavascriptResult* Report);
   void CloseReported(WebKitJavascriptResult* Report);
   void Closed();
@@ -46,8 +48,9 @@ class TWebView final : public TObject {
   TWebContext FContext;
   TGObject<WebKitWebView> FView;
   TOwner<WebKitScriptDialog*, webkit_script_dialog_unref> FDialog;  // the page's latest
-  bool FLeaving = false;     // from Load until the document before it is gone
-  bool FUnreported = false;  // the top-level document has yet to complete
+  bool FLeaving = false;       // from Load until the document before it is gone
+  bool FUnreported = false;    // the top-level document has yet to complete
+  bool FRendererLost = false;  // and no other has taken a document since
   std::string FDestination;
   TGSource FDeparture;  // while a page is being left for the destination
   TConnections FConnections;
