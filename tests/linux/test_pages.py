@@ -32,7 +32,7 @@ class Pages(ProjectTest):
     def test_whatever_opens_completes(self):
         self.write("archive.zip", b"PK\3\4" + bytes(100))
         self.write("picture.svg", '<svg xmlns="http://www.w3.org/2000/svg"><title>Picture</title></svg>')
-        self.page("<img name=title><iframe srcdoc=Frame></iframe>", name="named.html", title="Not the image")
+        self.page(f"<img name=title src={self.server.address}/never>", name="named.html", title="Not the image")
         cases = {
             "missing.html": ERROR_TITLE,
             "archive.zip": ERROR_TITLE,
