@@ -23,6 +23,9 @@ constexpr int MaximizedState = 1;
 // A page that never unloads must not keep a process alive that nobody can see.
 constexpr std::chrono::seconds UnloadTimeLimit{3};
 
+// A turn of the wait that overruns the limit by more than this was blocked, not merely the last.
+constexpr std::chrono::milliseconds OverrunMargin{100};
+
 String PageAddress(const String& Folder, const String& Page) {
   const bool standsAlone = Page.find_first_of(u"\\:") != String::npos || StartsAtRoot(Page);
   return standsAlone ? Page : Folder + Page;
@@ -136,14 +139,24 @@ void TMainForm::ApplicationMessage(tagMSG& Msg, bool& Handled) {
 // can save its state. If this fails, the error is reported and the close proceeds all the same.
 void TMainForm::FormCloseQuery(TObject* /*Sender*/, bool& CanClose) {
   // A further request runs inside the wait of the first, and must not prolong it.
-  const TInstant deadline = FCloseDeadline.value_or(Platform::Now() + UnloadTimeLimit);
-  FCloseDeadline = deadline;
+  const bool nested = FUnloading;
 
   Hide();
   FNavigateComplete = false;
   Open(u"about:blank");
-  while (!FNavigateComplete && Platform::Now() < deadline) {
-    Application->ProcessMessages(deadline);
+
+  // The time is the page's, not the user's, whose answer to "leave this page?" may have blocked the
+  // call above or may block a turn below.
+  if (!nested) {
+    FUnloading = FMayRenewDeadline = true;
+    FCloseDeadline = Platform::Now() + UnloadTimeLimit;
+  }
+  while (!FNavigateComplete && Platform::Now() < FCloseDeadline) {
+    Application->ProcessMessages(FCloseDeadline);
+    if (FMayRenewDeadline && Platform::Now() > FCloseDeadline + OverrunMargin) {
+      FMayRenewDeadline = false;
+      FCloseDeadline = Platform::Now() + UnloadTimeLimit;
+    }
   }
   CanClose = true;
 }
@@ -157,7 +170,7 @@ void TMainForm::WebBrowserWindowClosing(TObject* /*Sender*/, VARIANT_BOOL /*IsCh
 
 // The close query has left the window hidden and empty, for a log-off that did not happen.
 void TMainForm::ApplicationLogOffCancelled(TObject* /*Sender*/) {
-  FCloseDeadline.reset();
+  FUnloading = false;
   Show();
   Open(FPageAddress);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "base/Com.h"
 #include "framework/Form.h"
@@ -35,7 +34,9 @@ class TMainForm : public TForm {
   bool FNavigateComplete = false;
   TRef<IOleInPlaceActiveObject> FOleInPlaceActiveObject;
   String FPageAddress;
-  std::optional<TInstant> FCloseDeadline;
+  bool FUnloading = false;
+  bool FMayRenewDeadline = false;
+  TInstant FCloseDeadline{};
 };
 
 extern TMainForm* MainForm;

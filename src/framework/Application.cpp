@@ -100,8 +100,11 @@ void TApplication::Guard(const std::function<void()>& Action) {
   }
 }
 
+// A box would hold the log-off up, with nobody there to dismiss it.
 void TApplication::HandleException(const std::exception& Error) {
-  ShowException(Error, FTitle);
+  if (FLogOff != TLogOff::Asking) {
+    ShowException(Error, FTitle);
+  }
 }
 
 // The end of a run

@@ -71,6 +71,48 @@ TEST(Closing, GivesUpThoughTheQueueNeverEmpties) {
   system.ExpectLoopToEndAt(4s);
 }
 
+// A prompt that blocks until the user answers it.
+void AnswerAfterTenSeconds() {
+  System->Clock += 10s;
+}
+
+TEST(Closing, TheTimeStartsWhenTheNavigateCallReturns) {
+  for (const bool closedAgain : {false, true}) {
+    TLoadedPage system;
+    system.At(1s, CloseWindow);
+    system.During(Unload, [&] {
+      if (closedAgain) {
+        CloseWindow();
+      }
+      system.Clock = 11s;
+    });
+    system.ExpectRun();
+    system.ExpectLoopToEndAt(14s);
+  }
+}
+
+TEST(Closing, ABlockedTurnRenewsTheTimeOnceForAllNestedCloses) {
+  const struct {
+    std::map<TInstant, TAction> Events;
+    TInstant End;
+  } cases[] = {
+      {{{2s, AnswerAfterTenSeconds}}, 15s},
+      {{{2s, AnswerAfterTenSeconds}, {13s, AnswerAfterTenSeconds}}, 23s},
+      {{{2s, AnswerAfterTenSeconds}, {13s, CloseWindow}}, 15s},
+      {{{2s, CloseWindow}, {3s, AnswerAfterTenSeconds}}, 16s},
+      {{{2s, CloseWindow}, {3s, AnswerAfterTenSeconds}, {14s, AnswerAfterTenSeconds}}, 24s},
+  };
+  for (const auto& [events, end] : cases) {
+    TLoadedPage system;
+    system.At(1s, CloseWindow);
+    for (const auto& [time, event] : events) {
+      system.At(time, event);
+    }
+    system.ExpectRun();
+    system.ExpectLoopToEndAt(end);
+  }
+}
+
 TEST(Closing, ACompletionWhoseHandlerFailsDoesNotEndTheWait) {
   TLoadedPage system;
   system.At(1s, CloseWindow);
@@ -151,6 +193,17 @@ TEST(LogOff, UnloadsOnceAnswersYesAndEndsTheProcessWithTheValueLeft) {
   system.ExpectRun();
   EXPECT_EQ(system.Steps(),
             (TLines{"Hide", Unload, "Complete", "Answer yes", "Answer yes", "EndProcess"}));
+}
+
+TEST(LogOff, ARefusedUnloadShowsNoBox) {
+  TLoadedPage system;
+  system.At(1s, [&] {
+    system.Refused = {"Navigate"};
+    QueryEndSession();
+  });
+  system.At(2s, EndSession);
+  system.ExpectRun();
+  EXPECT_EQ(system.Last("Answer"), "Answer yes");
 }
 
 TEST(LogOff, DestroysTheWindowBeforeTheProcessEndsEvenInsideTheWait) {
