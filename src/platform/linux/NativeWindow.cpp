@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "FrameExtents.h"
 #include "IconHandle.h"
@@ -68,10 +69,12 @@ class TGtkWindow final : public TWindow {
   void Show(TWindowState State) override {
     if (State == wsMaximized) {
       gtk_window_maximize(Window());
+      FNeverRestored = true;
     }
     AllowActions(State == wsMaximized);
     FEvents.Focused();
     gtk_widget_show(FWindow.get());
+    gtk_window_present(Window());  // merely shown, a utility window may not be given the focus
   }
 
   void Hide() override {
@@ -103,15 +106,25 @@ class TGtkWindow final : public TWindow {
     return GDK_EVENT_STOP;  // the window is ours to destroy
   }
 
+  // On Wayland a size that is asked for inside the change of state takes in the frame's shadow.
   gboolean StateChanged(GdkEventWindowState* Event) {
     if ((Event->changed_mask & GDK_WINDOW_STATE_MAXIMIZED) != 0) {
-      AllowActions((Event->new_window_state & GDK_WINDOW_STATE_MAXIMIZED) != 0);
-      // This news may come before the restored size does, and GTK would fix the maximized one.
-      if (!gtk_window_get_resizable(Window())) {
-        gtk_window_resize(Window(), FSize.Width, FSize.Height);
-      }
+      FStateChange = Attach(g_idle_source_new(), G_SOURCE_FUNC(FollowState), this);
     }
     return GDK_EVENT_PROPAGATE;
+  }
+
+  static gboolean FollowState(TGtkWindow* Self) {
+    GtkWindow* window = Self->Window();
+    const bool maximized = gtk_window_is_maximized(window);
+    Self->AllowActions(maximized);
+    // Wayland knows no earlier size of a window that started maximized. And this news may come
+    // before the restored size does, so that GTK would fix the maximized one.
+    const bool firstRestore = !maximized && std::exchange(Self->FNeverRestored, false);
+    if (firstRestore || !gtk_window_get_resizable(window)) {
+      gtk_window_resize(window, Self->FSize.Width, Self->FSize.Height);
+    }
+    return G_SOURCE_REMOVE;
   }
 
   void Allocated(GdkRectangle* Area) {
@@ -127,9 +140,11 @@ class TGtkWindow final : public TWindow {
   TFrame FFrame;
   mutable std::optional<TSize> FFrameSize;  // asking takes a round trip
   bool FOneSizeOnly = false;
+  bool FNeverRestored = false;
   TGWidget FWindow{gtk_window_new(GTK_WINDOW_TOPLEVEL)};
   // Unlike other containers, this one lets the window become smaller than what is in it.
   GtkWidget* FClientArea = gtk_layout_new(nullptr, nullptr);
+  TGSource FStateChange;
   TConnections FConnections;
 };
 
